@@ -21,10 +21,10 @@ QFont policeFixe() {
   return police;
 }
 
+// The long texts are compiled in as resources.
 QString texteRessource(const QString& nom) {
   QFile fichier(nom);
-  fichier.open(QIODevice::ReadOnly);
-  return QString::fromUtf8(fichier.readAll());
+  return fichier.open(QIODevice::ReadOnly) ? QString::fromUtf8(fichier.readAll()) : QString();
 }
 
 // Fixed point with 5 decimals, right-aligned in 8 characters, always with a
@@ -57,13 +57,15 @@ TColor couleurCharge(t_etat e) { return e == bleu ? clBlue : e == rouge ? clRed 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   setupUi(this);
   setFont(policeFixe());
-  litLesTextes();
+  completeLaDescription();
   resize(1163, 840 + MainMenu1->sizeHint().height());
   move(38, 67);
   FormCreate();
 }
 
-void TForm1::litLesTextes() {
+// What the form description cannot hold: the clock's button-face background,
+// tab stops every eight characters, and the long texts.
+void TForm1::completeLaDescription() {
   QPalette palette = MemoHorloge->palette();
   palette.setColor(QPalette::Base, palette.color(QPalette::Button));
   MemoHorloge->setPalette(palette);

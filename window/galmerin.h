@@ -31,6 +31,6 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
   void Menu1MillionClick();
 
  private:
-  void litLesTextes();
+  void completeLaDescription();
   void afficheHorloge();
 };
