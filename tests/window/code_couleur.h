@@ -5,6 +5,7 @@
 #include <QRect>
 
 #include "dessine_case.h"
+#include "nid_test_outils.h"
 #include "simul.h"
 
 struct EtatCase {
@@ -26,15 +27,11 @@ inline constexpr EtatCase etatsCase[12] = {
 // Empties the nest and puts state i (0..11) on cell (i + 1, 10), with ant i + 1
 // standing there when the state has one.
 inline void poseEtatsCase() {
-  for (auto& colonne : nid) {
-    for (auto& c : colonne) c = {vide, 0};
-  }
+  nid_vide();
   for (int i = 0; i < 12; ++i) {
     const EtatCase& etat = etatsCase[i];
     nid[i + 1][10].e = etat.objet;
-    if (!etat.fourmi) continue;
-    nid[i + 1][10].f = static_cast<t_nf>(i + 1);
-    fourmi[i + 1].e = etat.charge;
+    if (etat.fourmi) pose_fourmi(static_cast<t_nf>(i + 1), i + 1, 10, etat.charge);
   }
 }
 

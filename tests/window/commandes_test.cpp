@@ -9,6 +9,7 @@
 #include "hasard.h"
 #include "impression_qt.h"
 #include "journal.h"
+#include "nid_test_outils.h"
 #include "simul.h"
 
 namespace {
@@ -32,14 +33,6 @@ std::vector<std::string> deroulement(const Journal& journal) {
     if (entree != "nid" || suite.empty() || suite.back() != "nid") suite.push_back(entree);
   }
   return suite;
-}
-
-std::vector<std::pair<t_etat, t_nf>> photo() {
-  std::vector<std::pair<t_etat, t_nf>> cases;
-  for (int x = 1; x <= n_col; ++x) {
-    for (int y = 1; y <= n_ln; ++y) cases.emplace_back(nid[x][y].e, nid[x][y].f);
-  }
-  return cases;
 }
 
 TEST_F(Commandes, StartUpShowsTheNestTheClockAtZeroAndTheParameters) {
@@ -112,16 +105,16 @@ TEST_F(Commandes, ReinitialiseDrawsTheNextNestOfTheStreamAndZeroesTheClock) {
   EXPECT_EQ(suite, (std::vector<std::string>{"nid", "horloge 0"}));
   EXPECT_EQ(heure, 0);
   EXPECT_EQ(form.LE_k_p->text(), parametre);
-  const auto montre = photo();
+  const auto montre = photo_du_nid();
 
   // The same draws by hand: a nest, three time steps, then a second nest
   // from where the stream stood, with no reseeding.
   SetRandSeed(77);
   initialise_nid();
-  const auto depart = photo();
+  const auto depart = photo_du_nid();
   for (int i = 0; i < 3; ++i) un_temps();
   initialise_nid();
-  EXPECT_EQ(montre, photo());
+  EXPECT_EQ(montre, photo_du_nid());
   EXPECT_NE(montre, depart) << "a reset is no replay of the start-up nest";
 }
 

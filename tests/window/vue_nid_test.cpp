@@ -7,6 +7,7 @@
 #include "hasard.h"
 #include "impression_qt.h"
 #include "journal.h"
+#include "nid_test_outils.h"
 #include "simul.h"
 
 namespace {
@@ -43,9 +44,7 @@ TEST_F(VueNid, ShapesStandInRowsFromTheTopLeftAndShowTheNestUpsideUp) {
     EXPECT_EQ(TVueNid::shapeRect(c.k), c.carre);
     EXPECT_EQ(TVueNid::shapeAt(c.colonne, c.ligne), c.k);
 
-    for (auto& colonne : nid) {
-      for (auto& cellule : colonne) cellule = {vide, 0};
-    }
+    nid_vide();
     nid[c.x][c.y].e = bleu;
     form.AfficheNid();
     for (int k = 1; k <= TVueNid::nformes; ++k) {
